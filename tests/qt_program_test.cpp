@@ -43,6 +43,7 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <tuple>
 
 // Where gtest finds it for a failed comparison of positions.
@@ -476,6 +477,150 @@ TEST(QtProgramTest, AClickGivesTheFocusToTheControlAndKeysActFromThere)
         EXPECT_TRUE(widget(mainWindow().PassButton())->hasFocus());
     });
 }
+
+// A new question reached by one path: which control had the focus then, and where the first Tab
+// after it goes. Controls are named as the user sees them: "Okay", "Pass", "answer 1" to
+// "answer 5", or "nothing".
+struct NewQuestionPath {
+    const char* name;
+    std::function<void()> reach; // from a fresh start in the active window to a new question
+    const char* focused;
+    const char* firstTab;
+    friend void PrintTo(const NewQuestionPath& c, std::ostream* os) { *os << c.name; }
+};
+
+platform::Control* controlCalled(std::string_view name)
+{
+    if (name == "Okay")
+        return &mainWindow().OkayButton();
+    if (name == "Pass")
+        return &mainWindow().PassButton();
+    if (name.starts_with("answer "))
+        return &mainWindow().answerButton(name.back() - '1');
+    return nullptr;
+}
+
+class FirstTabTest : public testing::TestWithParam<NewQuestionPath> {};
+
+// The focus stays on the control that had it, even while that one is grey or hidden, and Tab goes
+// on from there to the next that can be used, in the order Okay, Pass, the five answers.
+TEST_P(FirstTabTest, GoesOnFromTheControlThatHadTheFocus)
+{
+    const NewQuestionPath& c = GetParam();
+    int status = runProgram([&c] {
+        ASSERT_NE(activeTop(), nullptr);
+        c.reach();
+        if (testing::Test::HasFatalFailure())
+            return;
+        ASSERT_EQ(mainWindow().OkayButton().Caption.get(), "Okay") << "no new question";
+        ASSERT_EQ(gPaintHint, 0) << "no new question";
+        EXPECT_FALSE(widget(mainWindow().OkayButton())->isEnabled()) << "Okay before an answer is picked";
+        EXPECT_EQ(mainWindow().Focus(), controlCalled(c.focused));
+        const Integer question = gWhichQ;
+
+        typeKey(Qt::Key_Tab);
+        platform::Control* reached = controlCalled(c.firstTab);
+        ASSERT_NE(reached, nullptr);
+        EXPECT_EQ(mainWindow().Focus(), reached);
+        EXPECT_EQ(QApplication::focusWidget(), widget(*reached));
+
+        // Space acts on what the Tab reached: passes, or chooses that answer.
+        fixRnd({});
+        typeKey(Qt::Key_Space);
+        if (reached == &mainWindow().PassButton()) {
+            EXPECT_EQ(gQuestion(gType, question), 2);
+        } else {
+            EXPECT_EQ(gWhichQ, question);
+            ASSERT_GE(gUserAnswer, 1);
+            EXPECT_EQ(&mainWindow().answerButton(gUserAnswer - 1), reached);
+        }
+        choose("HelpQuit");
+    });
+    EXPECT_EQ(status, 0);
+}
+
+// Hypothesis Tests with question 5 open and question 9 passed, every other one answered: the
+// right answer to 5 makes Another lead to Retry, and the right answer to 9 then to Reset.
+void openHypothesisTestsWithOnePassed()
+{
+    const Integer tests = 6;
+    for (Integer q = 1; q <= 30; ++q)
+        gQuestion(tests, q) = 1;
+    gQuestion(tests, 5) = 0;
+    gQuestion(tests, 9) = 2;
+    gNumLeft(tests) = 1;
+    openHypothesisTests();
+}
+
+// The keyboard leaves the focus on the right answer, which greys out with the others once it is
+// judged; the answers to Hypothesis Tests 5 and 9 are the fifth and the third.
+INSTANTIATE_TEST_SUITE_P(
+    QtProgramTest, FirstTabTest,
+    testing::Values(
+        NewQuestionPath{"CategoryChosenWithNothingFocused", openHypothesisTests, "nothing", "Pass"},
+        NewQuestionPath{"CategoryChosenWithAnAnswerFocused",
+                        [] {
+                            openHypothesisTests();
+                            clickOn(widget(mainWindow().answerButton(2)));
+                            ASSERT_EQ(gUserAnswer, 3);
+                            fixRnd({7.0 / 30.0});
+                            choose("StatisticalDataDisplayingData");
+                            ASSERT_EQ(gWhichQ, 7);
+                        },
+                        "answer 3", "answer 4"},
+        NewQuestionPath{"AfterPassBySpace",
+                        [] {
+                            openHypothesisTests();
+                            tabTo(mainWindow().PassButton());
+                            fixRnd({6.0 / 30.0});
+                            typeKey(Qt::Key_Space);
+                            ASSERT_EQ(gWhichQ, 6);
+                        },
+                        "Pass", "answer 1"},
+        NewQuestionPath{"AfterPassByAClick",
+                        [] {
+                            openHypothesisTests();
+                            fixRnd({6.0 / 30.0});
+                            clickOn(widget(mainWindow().PassButton()));
+                            ASSERT_EQ(gWhichQ, 6);
+                        },
+                        "Pass", "answer 1"},
+        NewQuestionPath{"AfterAnotherByReturn",
+                        [] {
+                            openHypothesisTests();
+                            answerWithTheKeyboard();
+                            fixRnd({6.0 / 30.0});
+                            typeKey(Qt::Key_Return);
+                            ASSERT_EQ(gWhichQ, 6);
+                        },
+                        "answer 5", "Pass"},
+        NewQuestionPath{"AfterRetry",
+                        [] {
+                            openHypothesisTestsWithOnePassed();
+                            answerWithTheKeyboard();
+                            typeKey(Qt::Key_Return);
+                            ASSERT_EQ(mainWindow().OkayButton().Caption.get(), "Retry");
+                            fixRnd({9.0 / 30.0});
+                            typeKey(Qt::Key_Return);
+                            ASSERT_EQ(gWhichQ, 9);
+                        },
+                        "answer 5", "Pass"},
+        NewQuestionPath{"AfterReset",
+                        [] {
+                            openHypothesisTestsWithOnePassed();
+                            answerWithTheKeyboard();
+                            typeKey(Qt::Key_Return);
+                            fixRnd({9.0 / 30.0});
+                            typeKey(Qt::Key_Return); // Retry
+                            answerWithTheKeyboard();
+                            typeKey(Qt::Key_Return);
+                            ASSERT_EQ(mainWindow().OkayButton().Caption.get(), "Reset");
+                            fixRnd({12.0 / 30.0});
+                            typeKey(Qt::Key_Return);
+                            ASSERT_EQ(gWhichQ, 12);
+                        },
+                        "answer 3", "answer 4"}),
+    [](const testing::TestParamInfo<NewQuestionPath>& info) { return std::string(info.param.name); });
 
 // How the repeats of a held key arrive: flagged by Qt, or unflagged at their release's time.
 class HeldKeyTest : public testing::TestWithParam<bool> {};
