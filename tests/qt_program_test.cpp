@@ -313,6 +313,27 @@ void answerWithTheKeyboard()
     ASSERT_EQ(gPaintHint, 1);
 }
 
+// Hypothesis Tests with every question open, on question 5.
+void openHypothesisTests()
+{
+    fixRnd({5.0 / 30.0});
+    choose("StatisticalInferenceHypothesisTests");
+    ASSERT_EQ(gWhichQ, 5);
+}
+
+// Hypothesis Tests with question 5 open and question 9 passed, every other one answered: the
+// right answer to 5 makes Another lead to Retry, and the right answer to 9 then to Reset.
+void openHypothesisTestsWithOnePassed()
+{
+    const Integer tests = 6;
+    for (Integer q = 1; q <= 30; ++q)
+        gQuestion(tests, q) = 1;
+    gQuestion(tests, 5) = 0;
+    gQuestion(tests, 9) = 2;
+    gNumLeft(tests) = 1;
+    openHypothesisTests();
+}
+
 // The focused answer is disabled by the right answer and hidden when no question is left;
 // Return and Enter still press the default button.
 TEST(QtProgramTest, ReturnAndEnterPressTheDefaultButtonWhereverTheFocusWas)
@@ -323,16 +344,10 @@ TEST(QtProgramTest, ReturnAndEnterPressTheDefaultButtonWhereverTheFocusWas)
         top->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(top));
 
-        // Hypothesis Tests with one question open and one passed.
         const Integer tests = 6;
-        for (Integer q = 1; q <= 30; ++q)
-            gQuestion(tests, q) = 1;
-        gQuestion(tests, 5) = 0;
-        gQuestion(tests, 9) = 2;
-        gNumLeft(tests) = 1;
-        fixRnd({5.0 / 30.0});
-        choose("StatisticalInferenceHypothesisTests");
-        ASSERT_EQ(gWhichQ, 5);
+        openHypothesisTestsWithOnePassed();
+        if (testing::Test::HasFatalFailure())
+            return;
 
         answerWithTheKeyboard();
         EXPECT_FALSE(widget(mainWindow().answerButton(0))->isEnabled());
@@ -397,14 +412,6 @@ QMenuBar* menuBar() { return platform::qt::MainWindowOf(mainWindow())->menuBar()
 QMenu* menuOf(const char* name) { return actionOf(name)->menu<QMenu*>(); }
 
 void clickTitle(const char* menuName) { clickOn(menuBar(), menuBar()->actionGeometry(actionOf(menuName)).center()); }
-
-// Hypothesis Tests with every question open, on question 5.
-void openHypothesisTests()
-{
-    fixRnd({5.0 / 30.0});
-    choose("StatisticalInferenceHypothesisTests");
-    ASSERT_EQ(gWhichQ, 5);
-}
 
 // Runs the script in the active window on Hypothesis Tests question 5, then quits.
 void onHypothesisQuestion5(const std::function<void()>& script)
@@ -537,19 +544,6 @@ TEST_P(FirstTabTest, GoesOnFromTheControlThatHadTheFocus)
         choose("HelpQuit");
     });
     EXPECT_EQ(status, 0);
-}
-
-// Hypothesis Tests with question 5 open and question 9 passed, every other one answered: the
-// right answer to 5 makes Another lead to Retry, and the right answer to 9 then to Reset.
-void openHypothesisTestsWithOnePassed()
-{
-    const Integer tests = 6;
-    for (Integer q = 1; q <= 30; ++q)
-        gQuestion(tests, q) = 1;
-    gQuestion(tests, 5) = 0;
-    gQuestion(tests, 9) = 2;
-    gNumLeft(tests) = 1;
-    openHypothesisTests();
 }
 
 // The keyboard leaves the focus on the right answer, which greys out with the others once it is
