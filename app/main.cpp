@@ -13,5 +13,6 @@ int main(int argc, char** argv)
     platform::SetBackend(&backend);
     int status = wWinMain(argc, argv);
     platform::SetBackend(nullptr);
+    backend.GuardTeardown(status);
     return status;
 }

@@ -6,6 +6,9 @@
 #include "platform/qt/qt_graphics.h"
 #include "platform/qt/qt_key_repeat.h"
 #include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_teardown_guard.h"
+#include "platform/qt/qt_title_bar.h"
+#include "platform/qt/qt_window_peer.h"
 #include "platform/runtime.h"
 #include "platform/user_actions.h"
 #include "platform/window.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +33,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -39,12 +44,15 @@
 #include <cmath>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
+#include <thread>
 #include <unistd.h>
 
 // Where gtest finds it for a failed comparison of positions.
@@ -575,6 +583,22 @@ TEST_F(QtBackendTest, KeysReachKeyDownAndReturnPressesTheDefaultButton)
     EXPECT_EQ(content().focusPolicy(), Qt::TabFocus);
 }
 
+TEST_F(QtBackendTest, AModifierOrLockAloneReachesNoKeyDown)
+{
+    // As X11 and Wayland report them: Super is Meta on one and Super_L or Super_R on the other.
+    const Qt::Key modifiers[] = {Qt::Key_Shift,   Qt::Key_Control,  Qt::Key_Meta,        Qt::Key_Alt,
+                                 Qt::Key_AltGr,   Qt::Key_Super_L,  Qt::Key_Super_R,     Qt::Key_Hyper_L,
+                                 Qt::Key_Hyper_R, Qt::Key_Mode_switch, Qt::Key_CapsLock, Qt::Key_NumLock,
+                                 Qt::Key_ScrollLock};
+    for (Qt::Key key : modifiers) {
+        window->keys.clear();
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&content(), &event);
+        EXPECT_TRUE(window->keys.empty()) << QKeySequence(key).toString().toStdString() << " reached KeyDown as "
+                                          << (window->keys.empty() ? "" : window->keys.front());
+    }
+}
+
 TEST(KeyRepeatTest, APressRightAfterItsOwnKeysReleaseIsARepeat)
 {
     const struct {
@@ -682,7 +706,165 @@ TEST_F(QtBackendTest, RunReturnsTheQuitStatus)
     EXPECT_EQ(UnhandledReports().at(0).className, "NilObjectException");
 }
 
-// Runs the event loop until done holds or the time is up; whether it held.
+// Where the window draws its own title bar, as on Wayland: the compositor may give it any size
+// when it maximizes the window or makes it full screen, and Qt's own title bar is not there to
+// offer either.
+class OwnTitleBarTest : public QtBackendTest {
+protected:
+    void SetUp() override
+    {
+        qt::SetDrawsOwnTitleBar(true);
+        QtBackendTest::SetUp();
+        window->MinimizeButton = true;
+        ProcessEvents();
+        natural = main().size();
+    }
+
+    void TearDown() override
+    {
+        QtBackendTest::TearDown();
+        qt::SetDrawsOwnTitleBar(std::nullopt);
+    }
+
+    static void ProcessEvents()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    qt::TitleBar& bar() const
+    {
+        for (QObject* child : main().children())
+            if (auto* bar = dynamic_cast<qt::TitleBar*>(child))
+                return *bar;
+        throw std::logic_error("no title bar");
+    }
+
+    void clickBar(QPoint at) const
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, bar().mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&bar(), &event);
+        }
+        ProcessEvents();
+    }
+
+    // Where the page lies in the window, and where it would lie centred below the bars.
+    QRect page() const { return QRect(content().mapTo(&main(), QPoint(0, 0)), content().size()); }
+    QPoint centredBelow(int above) const
+    {
+        return {(main().width() - 511) / 2, above + (main().height() - above - 306) / 2};
+    }
+
+    QSize natural;
+};
+
+TEST_F(OwnTitleBarTest, ShowsTheTitleWithMinimizeAndCloseAboveTheMenuBar)
+{
+    EXPECT_TRUE(main().windowFlags() & Qt::FramelessWindowHint) << "Qt would draw its title bar, maximize box and all";
+    using Box = qt::TitleBar::Box;
+    EXPECT_EQ(bar().Boxes(), (std::vector<Box>{Box::Minimize, Box::Close}));
+    EXPECT_TRUE(bar().isVisible());
+    EXPECT_EQ(bar().geometry(), QRect(0, 0, main().width(), qt::TitleBar::kHeight));
+    EXPECT_EQ(main().menuBar()->y(), qt::TitleBar::kHeight);
+    EXPECT_EQ(page(), QRect(0, qt::TitleBar::kHeight + main().menuBar()->height(), 511, 306));
+    EXPECT_EQ(natural, QSize(511, qt::TitleBar::kHeight + main().menuBar()->height() + 306));
+
+    window->MinimizeButton = false;
+    ProcessEvents();
+    EXPECT_EQ(bar().Boxes(), std::vector<Box>{Box::Close});
+}
+
+TEST_F(OwnTitleBarTest, ItsBoxesMinimizeAndQuitAndADoubleClickMaximizesNothing)
+{
+    using Box = qt::TitleBar::Box;
+    const QPoint title(main().width() / 3, qt::TitleBar::kHeight / 2);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, title, bar().mapToGlobal(title), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar(), &twice);
+    ProcessEvents();
+    EXPECT_FALSE(main().windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(main().size(), natural);
+
+    clickBar(bar().BoxRect(Box::Minimize).center());
+    EXPECT_TRUE(main().windowState() & Qt::WindowMinimized);
+    main().showNormal();
+    ProcessEvents();
+
+    // A press on a box that is released beside it does nothing, as with any button.
+    QMouseEvent press(QEvent::MouseButtonPress, bar().BoxRect(Box::Close).center(), QPointF(), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, title, QPointF(), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&bar(), &release);
+    ProcessEvents();
+    EXPECT_TRUE(main().isVisible());
+    EXPECT_FALSE(CurrentBackend().QuitStatus());
+
+    QTimer::singleShot(0, &main(), [this] { clickBar(bar().BoxRect(Box::Close).center()); });
+    QTimer::singleShot(5000, &main(), [] { QCoreApplication::exit(-1); }); // fail rather than hang
+    EXPECT_EQ(CurrentBackend().Run(), 0);
+}
+
+TEST_F(OwnTitleBarTest, TakesTheSizeTheCompositorGivesAndCentresThePage)
+{
+    const struct {
+        const char* state;
+        std::function<void(QMainWindow&)> enter;
+        bool barShown;
+    } cases[] = {
+        {"maximized", [](QMainWindow& w) { w.showMaximized(); }, true},
+        {"full screen", [](QMainWindow& w) { w.showFullScreen(); }, false},
+    };
+    const QSize screen = main().screen()->size();
+    for (const auto& c : cases) {
+        c.enter(main());
+        ProcessEvents();
+        EXPECT_EQ(main().size(), screen) << c.state;
+        EXPECT_EQ(bar().isVisible(), c.barShown) << c.state;
+        const int bars = (c.barShown ? qt::TitleBar::kHeight : 0) + main().menuBar()->height();
+        EXPECT_EQ(main().menuBar()->y(), c.barShown ? qt::TitleBar::kHeight : 0) << c.state;
+        EXPECT_EQ(page(), QRect(centredBelow(bars), QSize(511, 306))) << c.state;
+
+        main().showNormal();
+        ProcessEvents();
+        EXPECT_EQ(main().size(), natural) << "back from " << c.state;
+        EXPECT_TRUE(bar().isVisible()) << "back from " << c.state;
+    }
+}
+
+TEST_F(OwnTitleBarTest, AtAnyOtherSizeGoesBackToItsOwn)
+{
+    main().resize(natural + QSize(200, 100));
+    ProcessEvents();
+    EXPECT_EQ(main().size(), natural);
+    EXPECT_EQ(page().topLeft(), QPoint(0, qt::TitleBar::kHeight + main().menuBar()->height()));
+}
+
+TEST(TeardownGuardTest, EndsAHungTeardownWithItsStatusAndLeavesATimelyOneBe)
+{
+    using namespace std::chrono_literals;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // What the program wrote last still reaches its reader, buffered or not.
+    EXPECT_EXIT(
+        {
+            std::setvbuf(stderr, nullptr, _IOFBF, 4096);
+            qt::TeardownGuard guard(7, 100ms);
+            std::fputs("last words", stderr);
+            std::this_thread::sleep_for(30s);
+        },
+        testing::ExitedWithCode(7), "last words");
+    EXPECT_EXIT(
+        {
+            { qt::TeardownGuard guard(7, 100ms); }
+            std::this_thread::sleep_for(300ms);
+            _exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+// Runs the event loop until done holds or the time is up; whether it held.// Runs the event loop until done holds or the time is up; whether it held.
 bool RunLoopUntil(std::chrono::milliseconds limit, const std::function<bool()>& done)
 {
     const QDeadlineTimer deadline(limit);

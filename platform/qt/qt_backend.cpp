@@ -6,6 +6,7 @@
 #include "platform/qt/qt_key_repeat.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_style.h"
+#include "platform/qt/qt_teardown_guard.h"
 #include "platform/qt/qt_window_peer.h"
 #include "platform/window.h"
 
@@ -247,6 +248,17 @@ int QtBackend::Run()
 }
 
 void QtBackend::Finish() { impl_->showReports(); }
+
+// Qt 6.4's Wayland client can hang in its display's destructor, most often on a busy machine:
+// the destructor waits for Qt's Wayland event thread, and that thread waits in
+// wl_display_read_events for a second reader, a read that the main thread prepared and neither
+// read nor cancelled. The fault is Qt's own; normally the teardown takes a few milliseconds.
+void QtBackend::GuardTeardown(int status)
+{
+    using namespace std::chrono_literals;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        teardownGuard_ = std::make_unique<TeardownGuard>(status, 2s);
+}
 
 void QtBackend::Quit(int status)
 {

@@ -11,6 +11,8 @@
 
 namespace platform::qt {
 
+class TeardownGuard;
+
 // Why Qt could not start here, as one line for the user, or nothing. It looks only at the
 // environment and a -platform argument: Qt's default platform and xcb or wayland need a
 // display (DISPLAY, WAYLAND_DISPLAY); offscreen and the other platforms need none. Check it
@@ -45,6 +47,9 @@ public:
     void Quit(int status) override;
     // Shows any report that is still waiting, when start-up failed before the event loop.
     void Finish() override;
+    // Call last, with the status the process is to end with: on Wayland, should Qt's teardown
+    // in the backend's destructor hang, the process ends with that status all the same.
+    void GuardTeardown(int status);
 
 protected:
     // Starts the system's browser on the address; false when there is none to start. A start
@@ -53,6 +58,7 @@ protected:
 
 private:
     struct Impl;
+    std::unique_ptr<TeardownGuard> teardownGuard_; // outlives impl_, which holds the QApplication
     std::unique_ptr<Impl> impl_;
 };
 

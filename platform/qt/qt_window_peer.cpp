@@ -6,12 +6,15 @@
 #include "platform/qt/qt_key_repeat.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_style.h"
+#include "platform/qt/qt_title_bar.h"
 #include "platform/runtime.h"
 #include "platform/user_actions.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLayout>
@@ -21,6 +24,7 @@
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <functional>
@@ -177,13 +181,25 @@ String KeyTextOf(const QKeyEvent& event)
         return kKeyLeft;
     case Qt::Key_Right:
         return kKeyRight;
+    // Modifiers and locks, as each platform plugin reports them: X11 reports Super as Meta,
+    // Wayland as Super_L or Super_R; a layout may send AltGr as Mode_switch.
     case Qt::Key_Shift:
     case Qt::Key_Control:
     case Qt::Key_Meta:
     case Qt::Key_Alt:
     case Qt::Key_AltGr:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
     case Qt::Key_CapsLock:
     case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+    case Qt::Key_Kana_Lock:
+    case Qt::Key_Kana_Shift:
+    case Qt::Key_Eisu_Shift:
+    case Qt::Key_Eisu_toggle:
         return {};
     default:
         break;
@@ -238,7 +254,40 @@ class TopLevelWindow : public QMainWindow {
 public:
     std::function<void()> moved;
 
+    // Draws its own title bar, and takes any size that the compositor gives it when it maximizes
+    // the window or makes it full screen (Wayland requires it then): the page keeps its size,
+    // centred. At any other size the window goes back to its own.
+    void DrawOwnTitleBar(QWidget& content)
+    {
+        auto* page = new QWidget;
+        auto* centred = new QGridLayout(page);
+        centred->setContentsMargins(0, 0, 0, 0);
+        centred->addWidget(&content, 0, 0, Qt::AlignCenter);
+        setCentralWidget(page);
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        titleBar_ = new TitleBar(*this);
+        placeTitleBar();
+    }
+    TitleBar* OwnTitleBar() const { return titleBar_; }
+
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && titleBar_)
+            placeTitleBar();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMainWindow::resizeEvent(event);
+        if (titleBar_ && !givenItsSize())
+            QTimer::singleShot(0, this, [this] {
+                if (!givenItsSize() && size() != sizeHint())
+                    resize(sizeHint());
+            });
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         event->accept();
@@ -251,14 +300,42 @@ protected:
         if (moved)
             moved();
     }
+
+private:
+    bool givenItsSize() const { return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
+    // Full screen has no title bar.
+    void placeTitleBar()
+    {
+        const bool shown = !(windowState() & Qt::WindowFullScreen);
+        titleBar_->setVisible(shown);
+        setContentsMargins(0, shown ? TitleBar::kHeight : 0, 0, 0);
+    }
+
+    TitleBar* titleBar_ = nullptr;
 };
 
+namespace {
+
+std::optional<bool> ownTitleBar;
+
+} // namespace
+
+bool DrawsOwnTitleBar() { return ownTitleBar.value_or(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))); }
+
+void SetDrawsOwnTitleBar(std::optional<bool> own) { ownTitleBar = own; }
+
 WindowPeer::WindowPeer(Window& window)
-    : window_(window), main_(std::make_unique<TopLevelWindow>()), content_(new ContentWidget(window))
+    : window_(window), main_(std::make_unique<TopLevelWindow>()), content_(new ContentWidget(window)),
+      ownTitleBar_(DrawsOwnTitleBar())
 {
     main_->moved = [this] { positionReported(); };
-    main_->setCentralWidget(content_);
-    main_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (ownTitleBar_) {
+        main_->DrawOwnTitleBar(*content_);
+    } else {
+        main_->setCentralWidget(content_);
+        main_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
     for (const auto& control : window_.Controls()) {
         control->peer = MakeControlPeer(*control, content_);
         if (control->peer)
@@ -308,6 +385,15 @@ void WindowPeer::syncFrame()
         flags |= Qt::WindowCloseButtonHint;
     if (window_.MinimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;
+    if (TitleBar* bar = main_->OwnTitleBar()) {
+        std::vector<TitleBar::Box> boxes;
+        if (window_.MinimizeButton)
+            boxes.push_back(TitleBar::Box::Minimize);
+        if (window_.CloseButton)
+            boxes.push_back(TitleBar::Box::Close);
+        bar->SetBoxes(boxes);
+        flags = Qt::Window | Qt::FramelessWindowHint; // Qt drops the hint beside any box's
+    }
     if (flags_ != flags) {
         flags_ = flags;
         main_->setWindowFlags(flags); // hides the window; syncVisibility shows it again

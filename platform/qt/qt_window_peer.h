@@ -45,6 +45,7 @@ private:
     Window& window_;
     std::unique_ptr<TopLevelWindow> main_;
     ContentWidget* content_;
+    bool ownTitleBar_;
     std::weak_ptr<MenuBar> menusBuiltFrom_;
     bool menusBuilt_ = false;
     std::optional<std::optional<Color>> background_; // as last applied; inner nil: the default
@@ -52,6 +53,11 @@ private:
     bool movePending_ = false;
     std::optional<Qt::WindowFlags> flags_;
 };
+
+// Whether windows opened from now on draw their own title bar: on Wayland (see TitleBar), unless
+// set otherwise; nullopt leaves it to the platform again.
+bool DrawsOwnTitleBar();
+void SetDrawsOwnTitleBar(std::optional<bool> own);
 
 // The key text that KeyDown expects for a key press; empty for a key that only modifies others.
 String KeyTextOf(const QKeyEvent& event);
