@@ -1,17 +1,19 @@
 // A stand-in for xdg-open that notes how it was started, then exits with the status that
-// BRINDLEX_STAND_IN_EXIT gives. The notes go to the file BRINDLEX_STAND_IN_NOTES, one fact a
-// line:
+// BRINDLEX_STAND_IN_EXIT gives, once the file BRINDLEX_STAND_IN_HOLD names exists where that is
+// set. The notes go to the file BRINDLEX_STAND_IN_NOTES, one fact a line:
 //   pid <pid>
 //   own-session <yes|no>
 //   ignored <the numbers of the signals ignored, or nothing>
 //   blocked <the numbers of the signals blocked, or nothing>
 //   descriptors <the open descriptors>
+//   standard <device:inode of what 0, 1 and 2 are open on, or - for one closed>
 //   arguments <count> <each argument>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int main(int argc, char** argv)
@@ -42,9 +44,16 @@ int main(int argc, char** argv)
         std::fclose(status);
     }
 
+    std::string standard;
+    for (int fd = 0; fd <= 2; ++fd) {
+        struct stat file {};
+        standard += fstat(fd, &file) == 0 ? " " + std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino) : " -";
+    }
+
     std::string notes = "pid " + std::to_string(getpid()) + "\n";
     notes += std::string("own-session ") + (getsid(0) == getpid() ? "yes" : "no") + "\n";
     notes += "ignored" + ignored + "\nblocked" + blocked + "\ndescriptors" + descriptors + "\n";
+    notes += "standard" + standard + "\n";
     notes += "arguments " + std::to_string(argc - 1);
     for (int i = 1; i < argc; ++i)
         notes += std::string(" ") + argv[i];
@@ -61,6 +70,9 @@ int main(int argc, char** argv)
     std::fputs(notes.c_str(), file);
     if (std::fclose(file) != 0 || std::rename(partial.c_str(), path) != 0)
         return 102;
+    if (const char* hold = std::getenv("BRINDLEX_STAND_IN_HOLD"))
+        for (int wait = 0; wait < 1000 && access(hold, F_OK) != 0; ++wait)
+            usleep(10000);
     const char* status = std::getenv("BRINDLEX_STAND_IN_EXIT");
     return status ? std::atoi(status) : 0;
 }

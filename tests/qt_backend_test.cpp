@@ -32,7 +32,6 @@
 #include <QPainter>
 #include <QPoint>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +51,9 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -64,7 +66,9 @@ using namespace platform;
 using namespace std::chrono_literals;
 using testing_support::runsOf;
 
-// One QApplication for the whole run, on the offscreen platform.
+// One QApplication for the whole run, on the offscreen platform. The run starts as a launcher
+// may start the program, with SIGCHLD ignored, which the backend's start-up has to undo for any
+// child's exit to be read.
 class QtEnvironment : public testing::Environment {
 public:
     static qt::QtBackend& Backend() { return *backend_; }
@@ -72,6 +76,7 @@ public:
     void SetUp() override
     {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        std::signal(SIGCHLD, SIG_IGN);
         backend_ = std::make_unique<qt::QtBackend>(argc_, argv_);
     }
     void TearDown() override { backend_.reset(); }
@@ -909,6 +914,8 @@ protected:
     void TearDown() override
     {
         setenv("PATH", oldPath.c_str(), 1);
+        if (const QStringList noted = call(); standInPid == 0 && !noted.isEmpty())
+            standInPid = noted[0].toInt();
         if (standInPid > 0 && !Reaped(standInPid)) {
             kill(standInPid, SIGKILL);
             RunLoopUntil(5s, [this] { return Reaped(standInPid); });
@@ -918,6 +925,26 @@ protected:
     }
 
     QString standInPath() const { return folder.filePath("xdg-open"); }
+
+    // A shell stand-in that notes its pid and arguments, then does the script's work.
+    void writeStandIn(const char* script)
+    {
+        QFile standIn(standInPath());
+        ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+        standIn.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$$\" \"$#\" \"$@\" > '%1'\n%2\n")
+                          .arg(folder.filePath("call"), QString::fromLatin1(script))
+                          .toUtf8());
+        standIn.close();
+        standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // The shell stand-in's pid and arguments, as it noted them.
+    QStringList call() const
+    {
+        QFile file(folder.filePath("call"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+    }
 
     QTemporaryDir folder;
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin";
@@ -929,28 +956,7 @@ protected:
     void SetUp() override
     {
         StandInTest::SetUp();
-        QFile standIn(standInPath());
-        ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
-        standIn.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$$\" \"$#\" \"$@\" > '%1'\n%2\n")
-                          .arg(folder.filePath("call"), QString::fromLatin1(GetParam().script))
-                          .toUtf8());
-        standIn.close();
-        standIn.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-
-    void TearDown() override
-    {
-        if (const QStringList noted = call(); standInPid == 0 && !noted.isEmpty())
-            standInPid = noted[0].toInt();
-        StandInTest::TearDown();
-    }
-
-    // The stand-in's pid and arguments, as it noted them.
-    QStringList call() const
-    {
-        QFile file(folder.filePath("call"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)
-                                              : QStringList();
+        writeStandIn(GetParam().script);
     }
 };
 
@@ -993,6 +999,29 @@ INSTANTIATE_TEST_SUITE_P(
                     BrowserStart{"StillRunningPastTheWhile", "exec sleep 60", false}),
     [](const testing::TestParamInfo<BrowserStart>& info) { return std::string(info.param.what); });
 
+// With no descriptor to spare, closing those from 3 on cannot even be arranged: nothing starts,
+// and the caller hears so at once.
+TEST_F(StandInTest, AStartThatCannotBeSetUpIsAFailedStart)
+{
+    writeStandIn("exit 0");
+    const String url = "https://example.org/";
+    static bool failedLater; // static: should the command start after all, its watch outlives the test
+    failedLater = false;
+    struct rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    struct rlimit scarce = limit;
+    scarce.rlim_cur = 3;
+    // Only the call in the window: the sanitizers' own checks need a descriptor or two.
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &scarce), 0);
+    const bool started = qt::StartBrowser(url, [] { failedLater = true; });
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    EXPECT_FALSE(started);
+    RunLoopUntil(500ms, [this] { return failedLater || !call().isEmpty(); });
+    EXPECT_TRUE(call().isEmpty()) << "the command started all the same";
+    EXPECT_FALSE(failedLater);
+}
+
 // The signal numbers of a list but those from 32 to below SIGRTMIN, which the C library keeps to
 // itself: its posix_spawn leaves them ignored in every program that it starts, and no program
 // can set them.
@@ -1006,44 +1035,82 @@ std::string OutsideTheCLibrarys(const std::string& numbers)
     return outside;
 }
 
+// What a descriptor is open on, as the stand-in notes it.
+std::string Identity(const struct stat& file)
+{
+    return std::to_string(file.st_dev) + ":" + std::to_string(file.st_ino);
+}
+
+std::string IdentityOf(int fd)
+{
+    struct stat file {};
+    return fstat(fd, &file) == 0 ? Identity(file) : "-";
+}
+
 // A launcher, a service manager or a shell's background job can start the program with signals
-// ignored, SIGCHLD among them, and descriptors left open across exec. The command starts
-// afresh all the same, and its exit still tells.
+// ignored or blocked, real-time ones among them, descriptors left open across exec and a pipe
+// for its input; and SIGCHLD ignored, as the environment starts the whole run. The command
+// starts afresh all the same, and its exit still tells.
 class InheritedStartTest : public StandInTest {
 protected:
-    static constexpr std::array<int, 5> kIgnored = {SIGCHLD, SIGPIPE, SIGINT, SIGQUIT, SIGHUP};
+    // SIGRTMIN + 3 and + 4 are no C library's: glibc keeps 32 and 33 below SIGRTMIN.
+    const std::array<int, 5> ignored = {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGRTMIN + 3};
+    const std::array<int, 2> blocked = {SIGUSR1, SIGRTMIN + 4};
 
     void SetUp() override
     {
         StandInTest::SetUp();
         ASSERT_TRUE(QFile::link(QStringLiteral(BRINDLEX_BROWSER_STAND_IN), standInPath()));
         setenv("BRINDLEX_STAND_IN_NOTES", folder.filePath("notes").toLocal8Bit().constData(), 1);
+        setenv("BRINDLEX_STAND_IN_HOLD", holdPath().toLocal8Bit().constData(), 1);
         setenv("BRINDLEX_STAND_IN_EXIT", "3", 1);
-        for (size_t i = 0; i < kIgnored.size(); ++i) {
+        for (size_t i = 0; i < ignored.size(); ++i) {
             struct sigaction ignore {};
             ignore.sa_handler = SIG_IGN;
             sigemptyset(&ignore.sa_mask);
-            ASSERT_EQ(sigaction(kIgnored[i], &ignore, &saved[i]), 0);
+            ASSERT_EQ(sigaction(ignored[i], &ignore, &saved[i]), 0);
         }
+        sigset_t block;
+        sigemptyset(&block);
+        for (int signal : blocked)
+            sigaddset(&block, signal);
+        ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &block, &savedMask), 0);
         ASSERT_EQ(pipe(leftOpen.data()), 0); // without O_CLOEXEC, as a launcher may leave one
+        ASSERT_EQ(pipe2(input.data(), O_CLOEXEC), 0);
+        savedInput = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 3);
+        ASSERT_EQ(dup2(input[0], STDIN_FILENO), STDIN_FILENO);
     }
 
     void TearDown() override
     {
-        for (size_t i = 0; i < kIgnored.size(); ++i) {
+        if (savedInput >= 0) {
+            dup2(savedInput, STDIN_FILENO);
+            close(savedInput);
+        } else {
+            close(STDIN_FILENO);
+        }
+        for (int fd : input)
+            if (fd >= 0)
+                close(fd);
+        pthread_sigmask(SIG_SETMASK, &savedMask, nullptr);
+        for (size_t i = 0; i < ignored.size(); ++i) {
             struct sigaction now {};
-            sigaction(kIgnored[i], nullptr, &now);
+            sigaction(ignored[i], nullptr, &now);
             // A handler that Qt installed meanwhile stays.
             if (!(now.sa_flags & SA_SIGINFO) && (now.sa_handler == SIG_IGN || now.sa_handler == SIG_DFL))
-                sigaction(kIgnored[i], &saved[i], nullptr);
+                sigaction(ignored[i], &saved[i], nullptr);
         }
         for (int fd : leftOpen)
             if (fd >= 0)
                 close(fd);
         unsetenv("BRINDLEX_STAND_IN_NOTES");
+        unsetenv("BRINDLEX_STAND_IN_HOLD");
         unsetenv("BRINDLEX_STAND_IN_EXIT");
         StandInTest::TearDown();
     }
+
+    // Once this exists, the stand-in exits.
+    QString holdPath() const { return folder.filePath("release"); }
 
     // What the stand-in noted, fact by fact.
     std::map<std::string, std::string> notes() const
@@ -1062,23 +1129,33 @@ protected:
         return facts;
     }
 
-    std::array<struct sigaction, kIgnored.size()> saved{};
+    std::array<struct sigaction, std::tuple_size_v<decltype(ignored)>> saved{};
+    sigset_t savedMask{};
     std::array<int, 2> leftOpen = {-1, -1};
+    std::array<int, 2> input = {-1, -1};
+    int savedInput = -1;
 };
 
 TEST_F(InheritedStartTest, TheCommandStartsAsFromTheDesktopAndItsFailureShows)
 {
     const String url = "https://example.org/brindlex/download?from=about";
     CurrentBackend().OpenURL(url);
-    QProcess beside; // a child of the program's own that is not the command
-    beside.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("sleep 0.5; exit 5")});
-    ASSERT_TRUE(beside.waitForStarted(5000));
+    ASSERT_TRUE(RunLoopUntil(5s, [this] { return !notes().empty(); })) << "the stand-in noted nothing";
+    auto noted = notes();
+    standInPid = std::stoi(noted["pid"]);
+
+    // Another child of the program's own ends while the command still runs and is watched.
+    const pid_t beside = fork();
+    if (beside == 0)
+        _exit(5);
+    ASSERT_GT(beside, 0);
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, beside, &ended, WEXITED | WNOWAIT), 0) << "the kernel reaped the other child: SIGCHLD ignored";
+    RunLoopUntil(300ms, [] { return false; }); // the watch looks a few times
+    ASSERT_TRUE(QFile(holdPath()).open(QIODevice::WriteOnly));
 
     EXPECT_TRUE(RunLoopUntil(qt::kBrowserSettleTime + 600ms, [] { return NoBrowserNotice() != nullptr; }))
         << "the command's exit 3 brought no notice";
-    auto noted = notes();
-    ASSERT_FALSE(noted.empty()) << "the stand-in noted nothing";
-    standInPid = std::stoi(noted["pid"]);
     EXPECT_EQ(noted["own-session"], "yes");
     EXPECT_EQ(OutsideTheCLibrarys(noted["ignored"]), "") << "signals that the command started with ignored";
     EXPECT_EQ(noted["blocked"], "") << "signals that the command started with blocked";
@@ -1087,12 +1164,41 @@ TEST_F(InheritedStartTest, TheCommandStartsAsFromTheDesktopAndItsFailureShows)
         if (fcntl(fd, F_GETFD) != -1)
             standard += (standard.empty() ? "" : " ") + std::to_string(fd);
     EXPECT_EQ(noted["descriptors"], standard) << "descriptors that the command inherited";
+    struct stat null {};
+    ASSERT_EQ(stat("/dev/null", &null), 0);
+    EXPECT_EQ(noted["standard"], Identity(null) + " " + IdentityOf(STDOUT_FILENO) + " " + IdentityOf(STDERR_FILENO))
+        << "the command's input is not /dev/null, or its output and errors are not the program's";
     EXPECT_EQ(noted["arguments"], "1 " + url);
 
-    EXPECT_TRUE(beside.waitForFinished(5000));
-    EXPECT_EQ(beside.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(beside.exitCode(), 5) << "another child of the program lost its exit status";
+    int status = 0;
+    EXPECT_EQ(waitpid(beside, &status, 0), beside) << "another child of the program lost its exit status";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << "status " << status;
     EXPECT_TRUE(RunLoopUntil(5s, [this] { return Reaped(standInPid); })) << "left a zombie";
+}
+
+// Only an ignored SIGCHLD goes back to its default: a handler that a library installed first
+// stays.
+TEST(SigchldAtStartUpTest, OnlyAnIgnoredOneGoesBackToTheDefault)
+{
+    using Handler = void (*)(int);
+    const Handler handler = [](int) {};
+    const struct {
+        const char* what;
+        Handler before, after;
+    } cases[] = {{"ignored", SIG_IGN, SIG_DFL}, {"default", SIG_DFL, SIG_DFL}, {"handled", handler, handler}};
+    struct sigaction saved {};
+    ASSERT_EQ(sigaction(SIGCHLD, nullptr, &saved), 0);
+    for (const auto& c : cases) {
+        struct sigaction before {};
+        before.sa_handler = c.before;
+        sigemptyset(&before.sa_mask);
+        ASSERT_EQ(sigaction(SIGCHLD, &before, nullptr), 0) << c.what;
+        qt::RestoreSigchldDefaultIfIgnored();
+        struct sigaction after {};
+        sigaction(SIGCHLD, nullptr, &after);
+        EXPECT_EQ(after.sa_handler, c.after) << c.what;
+    }
+    sigaction(SIGCHLD, &saved, nullptr);
 }
 
 } // namespace

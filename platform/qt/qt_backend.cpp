@@ -126,6 +126,7 @@ struct QtBackend::Impl {
     Impl(int& argc, char** argv) : app(argc, argv)
     {
         guard.Done();
+        RestoreSigchldDefaultIfIgnored();
         // Every window and message box of the layer is titled with it, not the file's name.
         QGuiApplication::setApplicationDisplayName(QStringLiteral("Brindlex"));
         QApplication::setQuitOnLastWindowClosed(false);

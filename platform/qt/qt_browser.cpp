@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -70,45 +71,38 @@ private:
     bool ended_ = false;
 };
 
-// A launcher may have left SIGCHLD ignored, and then the kernel reaps the command itself and its
-// exit is lost; the program's own children are its own to reap. (Exec keeps only an ignored
-// disposition, never a handler or its flags.)
-void reapOwnChildren()
-{
-    struct sigaction current {};
-    if (sigaction(SIGCHLD, nullptr, &current) != 0 || current.sa_handler != SIG_IGN)
-        return;
-    struct sigaction byDefault {};
-    byDefault.sa_handler = SIG_DFL;
-    sigemptyset(&byDefault.sa_mask);
-    sigaction(SIGCHLD, &byDefault, nullptr);
-}
-
 // Not QProcess: it kills its command when it is destroyed, and the browser with it. The command
 // starts as one from the desktop does, whatever the program inherited: every signal at its
 // default and none blocked, no descriptor but 0 to 2, and a session of its own, so that a
-// browser it runs outlives the program and its terminal.
+// browser it runs outlives the program and its terminal. Its input is /dev/null: the program's
+// own, a terminal or a pipe, is no one else's to read. A start that cannot be set up is no start.
 std::optional<pid_t> spawn(const QString& program, const String& url)
 {
     posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    if (posix_spawnattr_init(&attributes) != 0)
+        return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0) {
+        posix_spawnattr_destroy(&attributes);
+        return std::nullopt;
+    }
     sigset_t none, all;
     sigemptyset(&none);
     sigfillset(&all);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &all);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    const short flags = POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    const bool ready =
+        posix_spawnattr_setflags(&attributes, flags) == 0 && posix_spawnattr_setsigmask(&attributes, &none) == 0 &&
+        posix_spawnattr_setsigdefault(&attributes, &all) == 0 &&
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
     const QByteArray path = QFile::encodeName(program);
     std::string name = "xdg-open", address = url;
     char* arguments[] = {name.data(), address.data(), nullptr};
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, path.constData(), &actions, &attributes, arguments, environ);
+    const bool started = ready && posix_spawn(&pid, path.constData(), &actions, &attributes, arguments, environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    return error == 0 ? std::optional<pid_t>(pid) : std::nullopt;
+    return started ? std::optional<pid_t>(pid) : std::nullopt;
 }
 
 } // namespace
@@ -119,12 +113,23 @@ bool StartBrowser(const String& url, std::function<void()> failed)
     const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (xdgOpen.isEmpty())
         return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-    reapOwnChildren();
     const std::optional<pid_t> pid = spawn(xdgOpen, url);
     if (!pid)
         return false;
     new ExitWatch(*pid, std::move(failed)); // the application owns it until the command ends
     return true;
+}
+
+void RestoreSigchldDefaultIfIgnored()
+{
+    // Only an ignored disposition survives exec: a handler is the program's own, and stays.
+    struct sigaction current {};
+    if (sigaction(SIGCHLD, nullptr, &current) != 0 || current.sa_handler != SIG_IGN)
+        return;
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    sigaction(SIGCHLD, &byDefault, nullptr);
 }
 
 } // namespace platform::qt
