@@ -617,6 +617,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<NewQuestionPath>& info) { return std::string(info.param.name); });
 
 // How the repeats of a held key arrive: flagged by Qt, or unflagged at their release's time.
+std::string repeatsName(bool flagged) { return flagged ? "RepeatsFlagged" : "RepeatsAtTheTimeOfTheirRelease"; }
+
 class HeldKeyTest : public testing::TestWithParam<bool> {};
 
 TEST_P(HeldKeyTest, PressesOnceButHeldArrowsMoveOn)
@@ -658,9 +660,7 @@ TEST_P(HeldKeyTest, PressesOnceButHeldArrowsMoveOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(QtProgramTest, HeldKeyTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "RepeatsFlagged" : "RepeatsAtTheTimeOfTheirRelease");
-                         });
+                         [](const testing::TestParamInfo<bool>& info) { return repeatsName(info.param); });
 
 // The largest difference of one colour channel between two pictures of one size, over the band
 // of that width along their edges, or over all of them for 0.
@@ -958,9 +958,43 @@ INSTANTIATE_TEST_SUITE_P(
                         "StatisticalDataSummarizingData", summarizingChosen}),
         testing::Bool()),
     [](const testing::TestParamInfo<std::tuple<HeldInAMenu, bool>>& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) ? "_RepeatsFlagged" : "_RepeatsAtTheTimeOfTheirRelease");
+        return std::string(std::get<0>(info.param).name) + "_" + repeatsName(std::get<1>(info.param));
     });
+
+// A key held since before Alt and its release put the menu bar in keyboard mode: its repeats reach
+// the bar itself, with a title highlighted and no menu open.
+class HeldKeyOnTheMenuBarTest : public testing::TestWithParam<std::tuple<Qt::Key, bool>> {};
+
+TEST_P(HeldKeyOnTheMenuBarTest, OpensNothingByItsRepeatsButAFreshPressOpens)
+{
+    const auto [key, flagged] = GetParam();
+    onHypothesisQuestion5([key, flagged] {
+        QWidget* focusedByAlt = nullptr;
+        Keyboard::Hold(key, 4, flagged, [&focusedByAlt] {
+            typeKey(Qt::Key_Alt);
+            focusedByAlt = QApplication::focusWidget();
+        });
+        ASSERT_EQ(focusedByAlt, menuBar()) << "Alt did not put the bar in keyboard mode";
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the repeats opened a menu";
+        EXPECT_FALSE(platform::CurrentBackend().QuitStatus().has_value()) << "the repeats chose Quit";
+        EXPECT_EQ(QApplication::focusWidget(), menuBar()) << "the repeats took the bar out of keyboard mode";
+        EXPECT_EQ(gWindow, 1);
+        EXPECT_EQ(gWhichQ, 5);
+
+        typeKey(key);
+        EXPECT_EQ(QApplication::activePopupWidget(), menuOf("Data")) << "a fresh press did not open the title";
+        typeKey(Qt::Key_Escape);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(QtProgramTest, HeldKeyOnTheMenuBarTest,
+                         testing::Combine(testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Qt::Key, bool>>& info) {
+                             const char* key = std::get<0>(info.param) == Qt::Key_Return  ? "Return"
+                                               : std::get<0>(info.param) == Qt::Key_Enter ? "Enter"
+                                                                                          : "Space";
+                             return std::string(key) + "_" + repeatsName(std::get<1>(info.param));
+                         });
 
 // A dark desktop's palette, as the GTK platform theme sets it under Adwaita's dark theme.
 QPalette darkDesktopPalette()
