@@ -321,7 +321,10 @@ std::optional<bool> ownTitleBar;
 
 } // namespace
 
-bool DrawsOwnTitleBar() { return ownTitleBar.value_or(QGuiApplication::platformName().startsWith(QLatin1String("wayland"))); }
+bool DrawsOwnTitleBar()
+{
+    return ownTitleBar.value_or(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+}
 
 void SetDrawsOwnTitleBar(std::optional<bool> own) { ownTitleBar = own; }
 
