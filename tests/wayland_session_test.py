@@ -9,6 +9,7 @@ Usage: wayland_session_test.py PROGRAM CASE...   (CASE: a name below, or "all")
 
 import contextlib
 import os
+import select
 import shutil
 import signal
 import struct
@@ -37,7 +38,14 @@ class Desktop:
     def __init__(self, work):
         self.work = work
         self.processes = []
-        self.runtime = os.path.join(work, "runtime")
+        try:
+            self.begin()
+        except BaseException:
+            self.stop()
+            raise
+
+    def begin(self):
+        self.runtime = os.path.join(self.work, "runtime")
         os.mkdir(self.runtime, 0o700)
         for tool in ("Xvfb", "weston", "xdotool", "xwd"):
             if not shutil.which(tool):
@@ -48,7 +56,7 @@ class Desktop:
         os.close(write)
         number = b""
         deadline = time.monotonic() + 10
-        while not number.endswith(b"\n") and time.monotonic() < deadline:
+        while not number.endswith(b"\n") and select.select([read], [], [], max(0, deadline - time.monotonic()))[0]:
             chunk = os.read(read, 16)
             if not chunk:
                 break
@@ -396,7 +404,6 @@ def case_super_keeps_about(desktop, path):
         desktop.keys("alt", "Left", "Down", "Down", "Return", pause=0.4)  # Help > About Brindlex
         time.sleep(0.5)
         about = desktop.screenshot().region(*page)
-        title = program.wait_for_page()[0].region(*page)
         for key in ("super", "Super_R"):
             desktop.keys(key, pause=0.8)
             if desktop.screenshot().region(*page) != about:
@@ -405,7 +412,6 @@ def case_super_keeps_about(desktop, path):
         now = desktop.screenshot().region(*page)
         if now == about:
             program.fail("Escape did not leave the About screen")
-        del title
         print("Super_L and Super_R alone keep the About screen; Escape leaves it")
         program.process.send_signal(signal.SIGTERM)
         program.process.wait(timeout=10)
@@ -418,6 +424,8 @@ CASES = {name[len("case_"):].replace("_", "-"): function
 
 
 def main():
+    # ctest ends a test that runs past its time with SIGTERM: clean up then too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
     if len(sys.argv) < 3:
         print(__doc__)
         return 2

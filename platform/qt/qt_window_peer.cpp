@@ -329,11 +329,10 @@ bool DrawsOwnTitleBar()
 void SetDrawsOwnTitleBar(std::optional<bool> own) { ownTitleBar = own; }
 
 WindowPeer::WindowPeer(Window& window)
-    : window_(window), main_(std::make_unique<TopLevelWindow>()), content_(new ContentWidget(window)),
-      ownTitleBar_(DrawsOwnTitleBar())
+    : window_(window), main_(std::make_unique<TopLevelWindow>()), content_(new ContentWidget(window))
 {
     main_->moved = [this] { positionReported(); };
-    if (ownTitleBar_) {
+    if (DrawsOwnTitleBar()) {
         main_->DrawOwnTitleBar(*content_);
     } else {
         main_->setCentralWidget(content_);
@@ -383,11 +382,7 @@ void WindowPeer::syncFrame()
     const QSize size(int(window_.Width), int(window_.Height));
     if (content_->minimumSize() != size || content_->maximumSize() != size)
         content_->setFixedSize(size);
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (window_.CloseButton)
-        flags |= Qt::WindowCloseButtonHint;
-    if (window_.MinimizeButton)
-        flags |= Qt::WindowMinimizeButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint; // Qt drops the hint beside any box's
     if (TitleBar* bar = main_->OwnTitleBar()) {
         std::vector<TitleBar::Box> boxes;
         if (window_.MinimizeButton)
@@ -395,7 +390,12 @@ void WindowPeer::syncFrame()
         if (window_.CloseButton)
             boxes.push_back(TitleBar::Box::Close);
         bar->SetBoxes(boxes);
-        flags = Qt::Window | Qt::FramelessWindowHint; // Qt drops the hint beside any box's
+    } else {
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (window_.CloseButton)
+            flags |= Qt::WindowCloseButtonHint;
+        if (window_.MinimizeButton)
+            flags |= Qt::WindowMinimizeButtonHint;
     }
     if (flags_ != flags) {
         flags_ = flags;

@@ -45,7 +45,6 @@ private:
     Window& window_;
     std::unique_ptr<TopLevelWindow> main_;
     ContentWidget* content_;
-    bool ownTitleBar_;
     std::weak_ptr<MenuBar> menusBuiltFrom_;
     bool menusBuilt_ = false;
     std::optional<std::optional<Color>> background_; // as last applied; inner nil: the default
