@@ -824,6 +824,9 @@ TEST_F(OwnTitleBarTest, TakesTheSizeTheCompositorGivesAndCentresThePage)
     };
     const QSize screen = main().screen()->size();
     for (const auto& c : cases) {
+        // Qt's Wayland plugin holds a window to its maximum size whatever the compositor says;
+        // the offscreen plugin does not, so the limit is looked at itself.
+        EXPECT_EQ(main().maximumSize().expandedTo(screen), main().maximumSize()) << c.state;
         c.enter(main());
         ProcessEvents();
         EXPECT_EQ(main().size(), screen) << c.state;
@@ -854,9 +857,12 @@ TEST(TeardownGuardTest, EndsAHungTeardownWithItsStatusAndLeavesATimelyOneBe)
     // What the program wrote last still reaches its reader, buffered or not.
     EXPECT_EXIT(
         {
-            std::setvbuf(stderr, nullptr, _IOFBF, 4096);
+            // A stream of its own, as stderr has been written to already and keeps its buffering.
+            std::FILE* out = fdopen(dup(STDERR_FILENO), "w");
+            if (!out || std::setvbuf(out, nullptr, _IOFBF, 4096) != 0)
+                _exit(99);
             qt::TeardownGuard guard(7, 100ms);
-            std::fputs("last words", stderr);
+            std::fputs("last words", out);
             std::this_thread::sleep_for(30s);
         },
         testing::ExitedWithCode(7), "last words");
