@@ -21,6 +21,8 @@ import time
 SCREEN = (1024, 720)  # weston's output, at the top left of the X screen
 PAGE = (511, 306)  # the page the program paints, below its menu bar
 PAGE_COLOUR = (254, 254, 255)
+TITLE_BAR = 30  # the program's own, on Wayland
+MENU_BAR_AT_MOST = 25
 QUIT_WITHIN = 5.0  # seconds from the last input to the end of the process
 
 
@@ -104,12 +106,12 @@ class Desktop:
         run("xdotool", *arguments, env={**os.environ, "DISPLAY": self.display})
 
     # weston's pointer follows the X pointer's moves, not its place: from the corner, the two meet.
-    def click(self, x, y):
+    def click(self, x, y, times=1):
         self.xdotool("mousemove", "0", "0")
         time.sleep(0.05)
         self.xdotool("mousemove", str(x), str(y))
         time.sleep(0.1)
-        self.xdotool("click", "1")
+        self.xdotool("click", "--repeat", str(times), "--delay", "80", "1")
 
     # Out of the way of what is read from the screen: weston draws its pointer into it.
     def park_pointer(self):
@@ -291,10 +293,23 @@ def quit_by_mouse(desktop, program, picture, page):
     desktop.click(title[0] + 15, page[1] + 10)  # the first item: Quit
 
 
+def chrome_above(picture, page):
+    """How many rows of the window stand above its page: the menu bar and the title bars, light in
+    the default palette, up to weston's darker background."""
+    x, y = page[0] + 3, page[1] - 2
+    while y >= 0 and sum(picture.at(x, y)) > 500:
+        y -= 1
+    return page[1] - 1 - y
+
+
+def title_bar_top(picture, page):
+    return page[1] - chrome_above(picture, page)
+
+
 def title_bar_boxes(picture, page):
-    # The boxes at the right end of the title bar, above the menu bar, as runs of dark pixels.
-    top = page[1] - 20 - 30
-    return clusters(picture.dark_columns(page[0] + page[2] - 90, top, 90, 26), gap=4)
+    # The boxes at the right end of the topmost title bar, as runs of dark pixels.
+    top = title_bar_top(picture, page) + 2
+    return clusters(picture.dark_columns(page[0] + page[2] - 90, top, 90, TITLE_BAR - 4), gap=4)
 
 
 def quit_by_close_box(desktop, program, picture, page):
@@ -302,7 +317,7 @@ def quit_by_close_box(desktop, program, picture, page):
     if not boxes:
         program.fail("found no box in the title bar")
     close = boxes[-1]
-    desktop.click((close[0] + close[1]) // 2, page[1] - 20 - 15)
+    desktop.click((close[0] + close[1]) // 2, title_bar_top(picture, page) + TITLE_BAR // 2)
 
 
 QUITS = {"keyboard": quit_by_keyboard, "mouse": quit_by_mouse, "close-box": quit_by_close_box}
@@ -347,17 +362,19 @@ def case_no_maximize_box(desktop, path):
     program = Program(desktop, path, "boxes")
     try:
         picture, page = program.wait_for_page()
+        chrome = chrome_above(picture, page)
+        if chrome > TITLE_BAR + MENU_BAR_AT_MOST:
+            program.fail(f"{chrome} rows above the page: a title bar above the program's own")
         boxes = title_bar_boxes(picture, page)
         if len(boxes) != 2:
             program.fail(f"the title bar has {len(boxes)} boxes, not minimise and close")
-        # A double click on the title bar maximizes nothing either.
-        middle = (page[0] + page[2] // 3, page[1] - 20 - 15)
-        desktop.click(*middle)
-        desktop.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        # A double click on the title bar maximizes nothing either: the page stays where it was.
+        desktop.click(page[0] + page[2] // 3, title_bar_top(picture, page) + TITLE_BAR // 2, times=2)
         time.sleep(1.0)
+        desktop.park_pointer()
         _, after = program.wait_for_page()
-        if after[2] > PAGE[0] + 2 or not program.alive():
-            program.fail("a double click on the title bar changed the window")
+        if after != page or not program.alive():
+            program.fail(f"a double click on the title bar moved the page from {page[:2]} to {after[:2]}")
         print("the title bar shows minimise and close only, and a double click leaves the window as it is")
     finally:
         program.kill()
