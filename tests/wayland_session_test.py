@@ -68,7 +68,11 @@ class Desktop:
             raise Failure("Xvfb did not start:\n" + self.log("xvfb.log"))
         self.display = ":" + number.decode().strip()
         self.socket = f"brindlex-test-{os.getpid()}"
-        self.start(["weston", "--backend=x11-backend.so", f"--socket={self.socket}", "--no-config",
+        # No fading: a window that fades out when its program ends would be read for the next one's.
+        config = os.path.join(self.work, "weston.ini")
+        with open(config, "w") as f:
+            f.write("[shell]\nanimation=none\nclose-animation=none\nstartup-animation=none\n")
+        self.start(["weston", "--backend=x11-backend.so", f"--socket={self.socket}", f"--config={config}",
                     f"--width={SCREEN[0]}", f"--height={SCREEN[1]}", "--idle-time=0"], "weston.log",
                    env=self.environment(DISPLAY=self.display))
         deadline = time.monotonic() + 20
@@ -312,6 +316,22 @@ def title_bar_boxes(picture, page):
     return clusters(picture.dark_columns(page[0] + page[2] - 90, top, 90, TITLE_BAR - 4), gap=4)
 
 
+def wait_for_window(program, within=15.0):
+    """The page with the menu bar's three titles and the title bar's two boxes, in the same place
+    on two screenshots running: on a busy machine a screenshot can catch the window still being
+    drawn, or not yet active, its boxes grey. Where that never comes, the caller says what is
+    missing."""
+    deadline = time.monotonic() + within
+    last = None
+    while True:
+        picture, page = program.wait_for_page()
+        drawn = len(menu_titles(picture, page)) == 3 and len(title_bar_boxes(picture, page)) == 2
+        if (drawn and page == last) or time.monotonic() > deadline:
+            return picture, page
+        last = page if drawn else None
+        time.sleep(0.2)
+
+
 def quit_by_close_box(desktop, program, picture, page):
     boxes = title_bar_boxes(picture, page)
     if not boxes:
@@ -340,7 +360,7 @@ def quits(desktop, path, tries, busy):
             program = Program(desktop, path, f"quit-{way}-{'busy' if busy else 'idle'}-{attempt}")
             try:
                 desktop.park_pointer()
-                picture, page = program.wait_for_page()
+                picture, page = wait_for_window(program)
                 time.sleep(0.3)  # weston's focus and pointer reach a window a moment after its first frame
                 act(desktop, program, picture, page)
                 program.expect_end()
@@ -361,7 +381,7 @@ def case_quit_busy(desktop, path):
 def case_no_maximize_box(desktop, path):
     program = Program(desktop, path, "boxes")
     try:
-        picture, page = program.wait_for_page()
+        picture, page = wait_for_window(program)
         chrome = chrome_above(picture, page)
         if chrome > TITLE_BAR + MENU_BAR_AT_MOST:
             program.fail(f"{chrome} rows above the page: a title bar above the program's own")
@@ -385,7 +405,7 @@ def toggled_by(desktop, path, label, key):
     program still runs, takes the keys, and its page is painted."""
     program = Program(desktop, path, label)
     try:
-        _, page = program.wait_for_page()
+        _, page = wait_for_window(program)
         desktop.click(page[0] + 20, page[1] + page[3] - 20)
         time.sleep(0.3)
         for step in ("in", "out"):
@@ -415,12 +435,19 @@ def case_fullscreen(desktop, path):
 def case_super_keeps_about(desktop, path):
     program = Program(desktop, path, "about")
     try:
-        _, page = program.wait_for_page()
-        desktop.click(page[0] + 20, page[1] + page[3] - 20)
-        time.sleep(0.3)
-        desktop.keys("alt", "Left", "Down", "Down", "Return", pause=0.4)  # Help > About Brindlex
-        time.sleep(0.5)
-        about = desktop.screenshot().region(*page)
+        picture, page = wait_for_window(program)
+        title_screen = picture.region(*page)
+        for _ in range(3):  # as with the Help menu, an input can come before the window takes it
+            desktop.click(page[0] + 20, page[1] + page[3] - 20)
+            time.sleep(0.3)
+            desktop.keys("alt", "Left", "Down", "Down", "Return", pause=0.4)  # Help > About Brindlex
+            time.sleep(0.5)
+            about = desktop.screenshot().region(*page)
+            if about != title_screen:
+                break
+            desktop.keys("Escape", "Escape")
+        else:
+            program.fail("the About screen did not open")
         for key in ("super", "Super_R"):
             desktop.keys(key, pause=0.8)
             if desktop.screenshot().region(*page) != about:
