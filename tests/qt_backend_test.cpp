@@ -875,7 +875,7 @@ TEST(TeardownGuardTest, EndsAHungTeardownWithItsStatusAndLeavesATimelyOneBe)
         testing::ExitedWithCode(3), "");
 }
 
-// Runs the event loop until done holds or the time is up; whether it held.// Runs the event loop until done holds or the time is up; whether it held.
+// Runs the event loop until done holds or the time is up; whether it held.
 bool RunLoopUntil(std::chrono::milliseconds limit, const std::function<bool()>& done)
 {
     const QDeadlineTimer deadline(limit);

@@ -257,7 +257,7 @@ void QtBackend::Finish() { impl_->showReports(); }
 void QtBackend::GuardTeardown(int status)
 {
     using namespace std::chrono_literals;
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (OnWayland())
         teardownGuard_ = std::make_unique<TeardownGuard>(status, 2s);
 }
 

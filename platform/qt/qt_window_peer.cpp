@@ -321,10 +321,9 @@ std::optional<bool> ownTitleBar;
 
 } // namespace
 
-bool DrawsOwnTitleBar()
-{
-    return ownTitleBar.value_or(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
-}
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+bool DrawsOwnTitleBar() { return ownTitleBar.value_or(OnWayland()); }
 
 void SetDrawsOwnTitleBar(std::optional<bool> own) { ownTitleBar = own; }
 
@@ -382,8 +381,9 @@ void WindowPeer::syncFrame()
     const QSize size(int(window_.Width), int(window_.Height));
     if (content_->minimumSize() != size || content_->maximumSize() != size)
         content_->setFixedSize(size);
-    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint; // Qt drops the hint beside any box's
+    Qt::WindowFlags flags;
     if (TitleBar* bar = main_->OwnTitleBar()) {
+        flags = Qt::Window | Qt::FramelessWindowHint; // no box hint: Qt drops the frameless one beside any
         std::vector<TitleBar::Box> boxes;
         if (window_.MinimizeButton)
             boxes.push_back(TitleBar::Box::Minimize);

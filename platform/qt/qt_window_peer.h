@@ -53,6 +53,9 @@ private:
     std::optional<Qt::WindowFlags> flags_;
 };
 
+// Whether Qt runs on its Wayland platform plugin (wayland or wayland-egl).
+bool OnWayland();
+
 // Whether windows opened from now on draw their own title bar: on Wayland (see TitleBar), unless
 // set otherwise; nullopt leaves it to the platform again.
 bool DrawsOwnTitleBar();
